@@ -34,6 +34,13 @@ platform::ReadResult Read(platform::Ref<ПараСтрок> пара, platform::
   return {.n = n + m};
 }
 
+// Trades what is left of the two strings. Only the views move.
+void Exchange(platform::Ref<ПараСтрок> пара) { std::swap(пара->первая, пара->вторая); }
+
+// The text form of what is left, by which formatted output prints a record or a reference to one.
+std::string String(ПараСтрок пара) { return platform::Format("%q+%q", пара.первая, пара.вторая); }
+std::string String(platform::Ref<const ПараСтрок> пара) { return String(*пара); }
+
 // Reads once into a new zero-filled buffer, which passes to the caller: cut to the bytes read, or
 // whole if there is an error. Without an error, a count outside the buffer is fatal.
 std::pair<platform::Buffer, platform::Error> ToBytes(platform::Reader reader, platform::Size size) {

@@ -114,10 +114,54 @@ TEST(Read, AllocatesNothing) {
   EXPECT_EQ(spies::TakeAllocations(), 0);
 }
 
+TEST(Exchange, TradesWhatIsLeftWithoutCopyingIt) {
+  ПараСтрок record{"abc"sv, "de"sv};
+  ReadOnce(&record, 2);
+  const ПараСтрок before = record;
+  spies::TakeAllocations();
+  Exchange(&record);
+  EXPECT_EQ(spies::TakeAllocations(), 0);
+  EXPECT_TRUE(record.первая.data() == before.вторая.data());
+  EXPECT_TRUE(record.вторая.data() == before.первая.data());
+  EXPECT_EQ(ReadOnce(&record, 8), Outcome("dec", {}));
+}
+
+TEST(String, QuotesBothFields) {
+  const std::vector<std::pair<ПараСтрок, std::string>> cases = {
+      {{"Дольм"sv, "Вескор"sv}, R"("Дольм"+"Вескор")"},
+      {{}, R"(""+"")"},
+      {{""sv, "b"sv}, R"(""+"b")"},
+      {{"a"sv, ""sv}, R"("a"+"")"},
+      {{R"("+\)"sv, "%q\n\0"sv}, R"("\"+\\"+"%q\n\x00")"},
+  };
+  for (const auto& [record, text] : cases) {
+    EXPECT_EQ(String(record), text);
+    EXPECT_EQ(String(&record), text);
+  }
+}
+
+TEST(String, ShowsASplitLetterAndConsumesNothing) {
+  ПараСтрок record{"Шюк"sv, "Тюмар"sv};
+  ReadOnce(&record, 3);
+  EXPECT_EQ(String(&record), R"("\x8eк"+"Тюмар")");
+  EXPECT_EQ(ReadOnce(&record, 22), Outcome("\x8eкТюмар", {}));
+}
+
+TEST(String, IsHowOutputPrintsARecordOrAReference) {
+  ПараСтрок record{"a"sv, "b"sv};
+  platform::Print(record);
+  platform::PrintLine(&record);
+  platform::PrintFormat("%q", platform::Ref(&record));
+  EXPECT_EQ(spies::TakeWrites(), Writes({R"("a"+"b")", "\"a\"+\"b\"\n", R"("\"a\"+\"b\"")"}));
+}
+
 TEST(MissingRecord, IsFatal) {
   ПараСтрок* const missing = nullptr;
   EXPECT_FATAL(Read(missing, {}), "missing record");
   EXPECT_FATAL(ToBytes(missing, 1), "missing record");
+  EXPECT_FATAL(Exchange(missing), "missing record");
+  EXPECT_FATAL(String(missing), "missing record");
+  EXPECT_FATAL(platform::Print(missing), "missing record");
 }
 
 TEST(ToBytes, ReadsOnceAndGivesThePrefixOrWithAnErrorTheWholeBuffer) {
