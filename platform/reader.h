@@ -33,12 +33,11 @@ class Reader {
  public:
   template <Readable Source>
   constexpr Reader(Source* source) : source_(source), read_(ReadAs<Source>) {}
-
-  // A missing reader: reading it is fatal.
   constexpr Reader(std::nullptr_t) {}
 
+  // Fatal if the reader was made from a null pointer.
   [[nodiscard]] ReadResult Read(Bytes buffer) const {
-    if (read_ == nullptr) Fatal("missing byte-reader");
+    if (source_ == nullptr) Fatal("missing byte-reader");
     return read_(source_, buffer);
   }
 

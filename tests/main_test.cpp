@@ -158,7 +158,7 @@ TEST(String, IsHowOutputPrintsARecordOrAReference) {
 TEST(MissingRecord, IsFatal) {
   ПараСтрок* const missing = nullptr;
   EXPECT_FATAL(Read(missing, {}), "missing record");
-  EXPECT_FATAL(ToBytes(missing, 1), "missing record");
+  EXPECT_FATAL(ToBytes(missing, 1), "missing byte-reader");
   EXPECT_FATAL(Exchange(missing), "missing record");
   EXPECT_FATAL(String(missing), "missing record");
   EXPECT_FATAL(platform::Print(missing), "missing record");
