@@ -12,6 +12,7 @@ namespace platform {
 class PrintableSet {
  public:
   constexpr bool Contains(char32_t code) {
+    // ASCII bypasses the table, so that the spaces between words do not displace the recent range.
     if (code < 0x80) return ' ' <= code && code <= '~';
     if (recent_.first <= code && code <= recent_.last) return true;
 
