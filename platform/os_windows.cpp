@@ -17,6 +17,15 @@ BOOL WINAPI OnConsoleEvent(DWORD event) {
   return FALSE;
 }
 
+// Only a console has a mode, but one opened for writing alone will not tell it. That one is known
+// by taking an empty wide write, which shows nothing. The file type would not do: NUL is a
+// character device too.
+bool IsConsole(HANDLE output) {
+  DWORD unused = 0;
+  return GetConsoleMode(output, &unused) != FALSE ||
+         WriteConsoleW(output, L"", 0, &unused, nullptr) != FALSE;
+}
+
 void WriteBytes(HANDLE file, std::string_view bytes) {
   DWORD written = 0;
   WriteFile(file, bytes.data(), bytes.size(), &written, nullptr);
@@ -33,9 +42,7 @@ void WriteCharacters(HANDLE console, std::string_view utf8) {
 }  // namespace
 
 void Start() {
-  // Only a console has a mode. The file type would not do: NUL is a character device too.
-  DWORD mode = 0;
-  output_is_console = GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) != FALSE;
+  output_is_console = IsConsole(GetStdHandle(STD_OUTPUT_HANDLE));
   SetConsoleCtrlHandler(OnConsoleEvent, TRUE);
 }
 

@@ -14,12 +14,25 @@ OBJDUMP, EMULATOR, PROGRAM = sys.argv[1:]
 HEADERS = subprocess.check_output([OBJDUMP, "-fp", PROGRAM], text=True, env={"LC_ALL": "C"})
 OUTPUT = '\n"ДольмВескор"\n"ШюкТюмар"\n\n'
 
+FOLDER, NAME = os.path.split(PROGRAM)
+DIRECTLY = [PROGRAM, "--help", "ignored"]
+ON_WRITE_ONLY_CONSOLE = ["cmd", "/c", f"{NAME} > CON"]
 
-def run(stdout, redirection="", debug="-all"):
+# Calls as (function, size, succeeded). The empty write is a question, not output.
+HAS_MODE = [("GetConsoleMode", None, True)]
+TAKES_CHARACTERS = [("GetConsoleMode", None, False), ("WriteConsoleW", 0, True)]
+NO_CONSOLE = [("GetConsoleMode", None, False), ("WriteConsoleW", 0, False)]
+WIDE_WRITES = [("WriteConsoleW", size, True) for size in (1, 14, 11, 1)]
+BYTE_WRITES = [("WriteFile", size, True) for size in (1, 25, 19, 1)]
+FAILED_WRITES = [(function, size, False) for function, size, _ in BYTE_WRITES]
+
+
+def run(stdout, redirection="", command=DIRECTLY, debug="-all"):
     """Runs the program, which must end with status 0, and returns its standard error."""
     with tempfile.TemporaryFile() as stderr:
         subprocess.run(
-            ["sh", "-c", f'exec "$@" {redirection}', "sh", EMULATOR, PROGRAM, "--help", "ignored"],
+            ["sh", "-c", f'exec "$@" {redirection}', "sh", EMULATOR, *command],
+            cwd=FOLDER,
             stdin=subprocess.DEVNULL,
             stdout=stdout,
             stderr=stderr,
@@ -30,21 +43,22 @@ def run(stdout, redirection="", debug="-all"):
         return stderr.read().decode(errors="replace")
 
 
+def trace(stdout, redirection="", command=DIRECTLY):
+    """Runs the program and returns its calls that ask for a console, write, or set a code page."""
+    log = run(stdout, redirection, command, debug="-all,+relay")
+    # Wine's helpers are traced too. Our thread is the one that starts at our entry point.
+    entry = re.search(r"start address 0x(\w+)", HEADERS)[1].upper()
+    thread = re.search(rf"^(\w+):Starting thread proc {entry}", log, re.M)[1]
+    watched = r"KERNEL32\.(GetConsoleMode|SetConsole\w*CP|Write\w+)"
+    calls = re.findall(rf"^{thread}:Call {watched}\((?:\w+,.*?,(\w+),)?", log, re.M)
+    results = re.findall(rf"^{thread}:Ret  {watched}\(\) retval=(\w+)", log, re.M)
+    return [
+        (function, int(size, 16) if size else None, int(result, 16) != 0)
+        for (function, size), (_, result) in zip(calls, results, strict=True)
+    ]
+
+
 class Process(unittest.TestCase):
-    def expect_writes(self, function, sizes, stdout, redirection="", succeed=True):
-        """The program must ask once for a console, make these writes, and set no code page."""
-        trace = run(stdout, redirection, debug="-all,+relay")
-        # Wine's helpers are traced too. Our thread is the one that starts at our entry point.
-        entry = re.search(r"start address 0x(\w+)", HEADERS)[1].upper()
-        thread = re.search(rf"^(\w+):Starting thread proc {entry}", trace, re.M)[1]
-        watched = r"KERNEL32\.(GetConsoleMode|SetConsole\w*CP|Write\w+)"
-        calls = re.findall(rf"^{thread}:Call {watched}\((.*)\)", trace, re.M)
-        results = re.findall(rf"^{thread}:Ret  {watched}\(\) retval=(\w+)", trace, re.M)
-
-        self.assertEqual([name for name, _ in calls], ["GetConsoleMode"] + [function] * 4)
-        self.assertEqual([int(arguments.split(",")[2], 16) for _, arguments in calls[1:]], sizes)
-        self.assertEqual([int(result, 16) != 0 for _, result in results[1:]], [succeed] * 4)
-
     def test_is_a_32_bit_console_program_that_stands_alone(self):
         self.assertIn("file format pei-i386", HEADERS)
         self.assertIn("(Windows CUI)", HEADERS)
@@ -58,19 +72,26 @@ class Process(unittest.TestCase):
             self.assertEqual(file.read(), OUTPUT.encode())
 
     def test_the_null_device_is_no_console(self):
-        self.expect_writes("WriteFile", [1, 25, 19, 1], subprocess.DEVNULL)
+        self.assertEqual(trace(subprocess.DEVNULL), NO_CONSOLE + BYTE_WRITES)
 
-    def test_a_console_gets_wide_characters(self):
+    def expect_letters_on_a_console(self, command, questions):
         screen, terminal = os.openpty()
         self.addCleanup(os.close, screen)
         self.addCleanup(os.close, terminal)
-        self.expect_writes("WriteConsoleW", [1, 14, 11, 1], terminal)
+        calls = trace(terminal, command=command)
 
         os.write(terminal, b"\0")  # Marks the end of what there is to read.
         shown = b""
         while b"\0" not in shown:
             shown += os.read(screen, 4096)
         self.assertEqual(re.sub(r"\x1b\[[?\d;]*[A-Za-z]|\r|\0", "", shown.decode()), OUTPUT)
+        self.assertEqual(calls, questions + WIDE_WRITES)
+
+    def test_a_console_gets_wide_characters(self):
+        self.expect_letters_on_a_console(DIRECTLY, HAS_MODE)
+
+    def test_a_write_only_console_gets_wide_characters(self):
+        self.expect_letters_on_a_console(ON_WRITE_ONLY_CONSOLE, TAKES_CHARACTERS)
 
     def test_takes_every_step_though_writes_fail(self):
         reader, broken_pipe = os.pipe()
@@ -78,7 +99,7 @@ class Process(unittest.TestCase):
         self.addCleanup(os.close, broken_pipe)
         for stdout, redirection in [(None, ">&-"), (None, ">/dev/full"), (broken_pipe, "")]:
             with self.subTest(redirection or "broken pipe"):
-                self.expect_writes("WriteFile", [1, 25, 19, 1], stdout, redirection, succeed=False)
+                self.assertEqual(trace(stdout, redirection), NO_CONSOLE + FAILED_WRITES)
 
 
 unittest.main(argv=sys.argv[:1])
