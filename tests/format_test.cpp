@@ -53,6 +53,7 @@ TEST(Quote, EscapesWhatIsNotPrintableInUnicode8) {
        R"(\u2028\u3000\ufeff)"},
       {"\uD7FF\uE000\uFFFF", R"(\ud7ff\ue000\uffff)"},
       {"\U00010000\U000E0001\U0010FFFF", R"(𐀀\U000e0001\U0010ffff)"},
+      {"®\u00AD", R"(®\u00ad)"},                      // Just below the range of the sign before it.
       {"\u20BE\u20BF\u20BE", R"(₾\u20bf₾)"},      // Assigned in 8.0 and in 10.0.
       {"\U0001F918\U0001F919", R"(🤘\U0001f919)"},  // Assigned in 8.0 and in 9.0.
   });
